@@ -99,7 +99,7 @@ void TestConfig::everyKeyIsRead()
 {
     const Config read = config(R"(
 address: 127.0.0.1
-port: 32100
+port: 20721
 search: false
 loopback-only: true
 state: /var/lib/state.db
@@ -120,7 +120,7 @@ devices:
         sub: {url: "rtsp://user:word@camera/low", transport: udp}
 )");
     QCOMPARE(read.host.address, std::string("127.0.0.1"));
-    QCOMPARE(read.host.port, std::uint16_t{32100});
+    QCOMPARE(read.host.port, std::uint16_t{20721});
     QVERIFY(!read.host.answerSearch);
     QVERIFY(read.host.loopbackOnly);
     QCOMPARE(read.stateFile, std::string("/var/lib/state.db"));
